@@ -1,0 +1,36 @@
+#include "position/repetition.h"
+
+#include <algorithm>
+
+namespace {
+
+std::array<RepetitionEntry, REPETITION_TABLE_SIZE> RepetitionTable;
+
+}  // namespace
+
+void InitRepetitionTable(const Position& position) {
+    RepetitionTable.fill({});
+    const int reversible_moves = std::min(position.halfmove_clock, position.halfmove_count);
+    for (int back = 1; back <= reversible_moves; ++back) {
+        OpenNode(position.history[position.halfmove_count - back].hash_key);
+    }
+}
+
+RepetitionEntry& FindRepetitionEntry(Key key) {
+    auto slot = unsigned(key % REPETITION_TABLE_SIZE);
+    while (RepetitionTable[slot].count != 0 && RepetitionTable[slot].key != key) {
+        slot = (slot + 1) % REPETITION_TABLE_SIZE;
+    }
+    return RepetitionTable[slot];
+}
+
+int OpenNode(Key key) {
+    RepetitionEntry& entry = FindRepetitionEntry(key);
+    entry.key = key;
+    return ++entry.count;
+}
+
+void CloseNode(Key key) {
+    RepetitionEntry& entry = FindRepetitionEntry(key);
+    if (entry.count > 0) --entry.count;
+}
