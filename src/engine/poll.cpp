@@ -1,0 +1,44 @@
+#include "engine/poll.h"
+
+#include "engine/report.h"
+#include "engine/uci.h"
+#include "platform/system.h"
+
+namespace {
+
+void CheckTime(EngineState& state) {
+    UpdateElapsedTime(state.search);
+    if (!state.ponder && !state.infinite && state.search.elapsed_time > state.search.time_limit) {
+        state.stop = true;
+    }
+}
+
+void ProcessInput(EngineState& state) {
+    if (CheckForInput(state.input)) ServeInputLine(state);
+}
+
+}  // namespace
+
+// Kept out of line, so that it does not weigh on the nodes that skip it.
+[[gnu::noinline]] void Poll(EngineState& state) {
+    CheckTime(state);
+    SendInfo(state);
+    ProcessInput(state);
+}
+
+void ServeInputLine(EngineState& state) {
+    const auto line = ReadInput(state.input);
+    if (!line) {
+        // Nobody is left to send "stop". A timed search will end by itself.
+        if (state.ponder || state.infinite) StopSearch(state);
+    } else if (state.stop && NeedsIdleEngine(*line)) {
+        // The search has yet to unwind; the command loop takes the line after "bestmove".
+        PutBackInput(state.input);
+    } else {
+        ProcessUciCommand(*line, state);
+    }
+}
+
+void UpdateElapsedTime(SearchState& search) {
+    search.elapsed_time = GetMilliseconds() - search.start_time;
+}

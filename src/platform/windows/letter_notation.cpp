@@ -1,0 +1,3 @@
+#include "platform/program.h"
+
+const CastlingNotation START_NOTATION = NOTATION_LETTERS;

@@ -1,0 +1,3 @@
+#include "platform/program.h"
+
+const char* const ENGINE_NAME = "Torvik(QV)";
