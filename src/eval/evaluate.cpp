@@ -12,11 +12,20 @@ constexpr int CountFew(Bitboard set) {
     return HasSeveral(rest) ? BitCount(set) : int(set != 0) + int(rest != 0);
 }
 
+constexpr auto BYTE_COUNTS = [] {
+    std::array<std::uint8_t, 256> counts{};
+    for (unsigned byte = 0; byte < counts.size(); ++byte) counts[byte] = BitCount(byte);
+    return counts;
+}();
+
+// BitCount of the set's squares on one rank, 0 to 7.
+constexpr int CountOnRank(Bitboard set, int rank) { return BYTE_COUNTS[set >> 8 * rank & 0xff]; }
+
 constexpr Bitboard FillForward(Colour side, Bitboard set) {
     return side == WHITE ? FillUpBoard(set) : FillDownBoard(set);
 }
 
-constexpr Bitboard BackRank(Colour side) { return side == WHITE ? Rank(1) : Rank(8); }
+constexpr int BackRank(Colour side) { return RankOf(RelativeSquare(side, A1)); }
 
 // ---------------------------------------------------------------------------------------------
 // Endings against a bare king
@@ -129,6 +138,7 @@ constexpr int ROOK_ON_HALF_OPEN_FILE = 8;
 template <Colour SIDE>
 int RookFiles(const Position& position, const PawnInfo& pawns) {
     const Bitboard rooks = position.bitboards[SIDE][ROOK];
+    if ((rooks & (pawns.open_files | pawns.half_open[SIDE])) == 0) return 0;
     return ROOK_ON_OPEN_FILE * CountFew(rooks & pawns.open_files) +
            ROOK_ON_HALF_OPEN_FILE * CountFew(rooks & pawns.half_open[SIDE]);
 }
@@ -141,6 +151,7 @@ constexpr int ROOK_ABOVE_BACKWARD_PAWN = 10;
 template <Colour SIDE>
 int RookChains(const Position& position, const PawnInfo& pawns) {
     const Bitboard rooks = position.bitboards[SIDE][ROOK];
+    if ((pawns.passed[WHITE] | pawns.passed[BLACK] | pawns.backward[Opponent(SIDE)]) == 0) return 0;
     const Bitboard up = FillUpOccludedBoard(rooks, position.occupied);
     const Bitboard down = FillDownOccludedBoard(rooks, position.occupied);
     const Bitboard passed = (up & pawns.passed[WHITE]) | (down & pawns.passed[BLACK]);
@@ -173,14 +184,14 @@ template <Colour SIDE>
 int Development(const Position& position) {
     const auto& own = position.bitboards[SIDE];
     const Bitboard minors = own[KNIGHT] | own[BISHOP];
-    const int score = MINOR_PIECE_UNDEVELOPED * BitCount(minors & BackRank(SIDE));
-    if ((own[ROOK] & ~BackRank(SIDE)) != 0 || CountFew(own[ROOK]) != 2) return score;
+    const int score = MINOR_PIECE_UNDEVELOPED * CountOnRank(minors, BackRank(SIDE));
+    if (CountOnRank(own[ROOK], BackRank(SIDE)) != 2 || CountFew(own[ROOK]) != 2) return score;
 
     const Bitboard higher_rook = own[ROOK] & (own[ROOK] - 1);
     const Bitboard lower_rook = own[ROOK] ^ higher_rook;
     const Bitboard between = higher_rook - 2 * lower_rook;
     const Bitboard in_the_way = SIDE == WHITE ? minors | own[KING] : own[ALL_PIECES];
-    return score + PIECE_BETWEEN_ROOKS * BitCount(between & in_the_way);
+    return score + PIECE_BETWEEN_ROOKS * CountOnRank(between & in_the_way, BackRank(SIDE));
 }
 
 constexpr int ROOK_FOR_TWO_MINORS = -50;
@@ -229,13 +240,15 @@ template <Colour SIDE>
 int KingSafety(const Position& position, const PawnInfo& pawns) {
     constexpr Colour ENEMY = Opponent(SIDE);
     if (position.bitboards[ENEMY][ROOK] == 0 || position.bitboards[ENEMY][QUEEN] == 0) return 0;
-    const auto& own = position.bitboards[SIDE];
     const Square king = position.king_square[SIDE];
-    const Bitboard zone = Forward(SIDE, own[KING] & ~BackRank(ENEMY)) | PawnAttacks[king][SIDE];
+
+    // On the last rank this wraps round to the first, where the king attacks nothing.
+    const int zone_rank = (RankOf(king) + (SIDE == WHITE ? 1 : 7)) & 7;
+    const Bitboard zone = KingAttacks[king];
     return KING_PLACEMENT * KingPlacementBonus[SIDE][king] +
-           (KING_SHIELD_PAWN << BitCount(zone & own[PAWN])) +
-           (KING_OPEN_FILE << CountFew(zone & pawns.open_files)) +
-           (KING_HALF_OPEN_FILE << CountFew(zone & pawns.half_open[ENEMY]));
+           (KING_SHIELD_PAWN << CountOnRank(zone & position.bitboards[SIDE][PAWN], zone_rank)) +
+           (KING_OPEN_FILE << CountOnRank(zone & pawns.open_files, zone_rank)) +
+           (KING_HALF_OPEN_FILE << CountOnRank(zone & pawns.half_open[ENEMY], zone_rank));
 }
 
 // ---------------------------------------------------------------------------------------------

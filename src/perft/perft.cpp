@@ -27,19 +27,16 @@ std::uint32_t Lap() {
 
 void CountMoves(PerftStats& stats, Square ep_square) {
     for (const MoveListEntry& entry : Entries(stats.generator)) {
-        if (IsCastling(entry.move)) {
+        if (IsCaptureOrPromotion(entry.move)) {
+            ++(Promotion(entry.move) != EMPTY ? stats.promotions : stats.captures);
+        } else if (IsCastling(entry.move)) {
             ++stats.castles;
-        } else if (Promotion(entry.move) != EMPTY) {
-            ++stats.promotions;
-        } else if (Captured(entry.move) != EMPTY) {
-            ++stats.captures;
-        } else if (IsEnPassant(entry.move, ep_square)) {
+        } else if (ep_square != SQUARE_NONE && IsEnPassant(entry.move, ep_square)) {
             ++stats.en_passant;
-        } else {
-            ++stats.quiet;
         }
     }
     stats.all += Entries(stats.generator).size();
+    stats.quiet = stats.all - stats.captures - stats.promotions - stats.castles - stats.en_passant;
 }
 
 std::span<MoveListEntry> GenerateAndCount(int ply, const Position& position) {

@@ -9,20 +9,24 @@ namespace {
 
 enum MoveKind { CAPTURES, NON_CAPTURES };
 
-Colour Side(const MoveGenerator& generator) { return generator.position->side_to_move; }
+// A generator's working copy. It is a local of one flattened function for each colour, so the
+// compiler keeps it in registers and folds `side` away.
+struct List {
+    const Position& position;
+    Colour side;
+    Bitboard pinned;
+    MoveListEntry* last;
+    PerSquare<Bitboard>& reach;
+};
 
-Bitboard Own(const MoveGenerator& generator, PieceType type) {
-    return generator.position->bitboards[Side(generator)][type];
-}
+Bitboard Own(const List& list, PieceType type) { return list.position.bitboards[list.side][type]; }
 
-Square OwnKing(const MoveGenerator& generator) {
-    return generator.position->king_square[Side(generator)];
-}
+Square OwnKing(const List& list) { return list.position.king_square[list.side]; }
 
 template <MoveKind KIND>
-Bitboard Targets(const Position& position) {
-    return KIND == CAPTURES ? position.bitboards[Opponent(position.side_to_move)][ALL_PIECES]
-                            : ~position.occupied;
+Bitboard Targets(const List& list) {
+    return KIND == CAPTURES ? list.position.bitboards[Opponent(list.side)][ALL_PIECES]
+                            : ~list.position.occupied;
 }
 
 template <MoveKind KIND>
@@ -31,65 +35,65 @@ Move MoveOfKind(const Position& position, Square from, Square to, PieceType move
 }
 
 // The squares that a piece may go to without leaving a pin.
-Bitboard PinLine(const MoveGenerator& generator, Square from) {
-    if (!Contains(generator.pinned, from)) return ALL_SQUARES;
-    const Direction line = Directions[from][OwnKing(generator)];
-    return GetSliderAttacks(from, line, generator.position->occupied);
+Bitboard PinLine(const List& list, Square from) {
+    if (!Contains(list.pinned, from)) return ALL_SQUARES;
+    const Direction line = Directions[from][OwnKing(list)];
+    return GetSliderAttacks(from, line, list.position.occupied);
 }
 
-void Add(MoveGenerator& generator, Move move) { (generator.last++)->move = move; }
+void Add(List& list, Move move) { (list.last++)->move = move; }
 
-void AddPromotions(MoveGenerator& generator, Move move) {
+void AddPromotions(List& list, Move move) {
     for (const PieceType type : {QUEEN, ROOK, BISHOP, KNIGHT}) {
-        Add(generator, WithPromotion(move, type));
+        Add(list, WithPromotion(move, type));
     }
 }
 
-void AddPawnMove(MoveGenerator& generator, Move move) {
-    if (Contains(PromotionRank[Side(generator)], Destination(move))) {
-        AddPromotions(generator, move);
+void AddPawnMove(List& list, Move move) {
+    if (Contains(PromotionRank[list.side], Destination(move))) {
+        AddPromotions(list, move);
     } else {
-        Add(generator, move);
+        Add(list, move);
     }
 }
 
-void GeneratePawnCaps(MoveGenerator& generator) {
-    const Position& position = *generator.position;
-    const Colour side = Side(generator);
-    Bitboard victims = Targets<CAPTURES>(position);
+void GeneratePawnCaps(List& list) {
+    const Position& position = list.position;
+    const Colour side = list.side;
+    Bitboard victims = Targets<CAPTURES>(list);
     // The square is only ever set when taking the pushed pawn off its own line is safe.
     if (position.ep_square != SQUARE_NONE) victims |= Bit(position.ep_square);
 
     const Bitboard facing_victim =
         Forward(Opponent(side), victims & ~PromotionRank[Opponent(side)]);
-    for (Bitboard pawns = Own(generator, PAWN) & Beside(facing_victim); pawns != 0;) {
+    for (Bitboard pawns = Own(list, PAWN) & Beside(facing_victim); pawns != 0;) {
         const Square from = ClearLeastSignificantBit(pawns);
-        Bitboard targets = PawnAttacks[from][side] & victims & PinLine(generator, from);
+        Bitboard targets = PawnAttacks[from][side] & victims & PinLine(list, from);
         while (targets != 0) {
             const Square to = ClearLeastSignificantBit(targets);
-            AddPawnMove(generator, MoveOfKind<CAPTURES>(position, from, to, PAWN));
+            AddPawnMove(list, MoveOfKind<CAPTURES>(position, from, to, PAWN));
         }
     }
 }
 
 // The pushes of those pawns whose next square is in `wanted`.
-void GeneratePawnNonCaps(MoveGenerator& generator, Bitboard wanted = ALL_SQUARES) {
-    const Position& position = *generator.position;
-    const Colour side = Side(generator);
+void GeneratePawnNonCaps(List& list, Bitboard wanted = ALL_SQUARES) {
+    const Position& position = list.position;
+    const Colour side = list.side;
     const Bitboard empty = ~position.occupied;
     const int step = -EnPassantOffset[side];
 
     // A pinned pawn may push only along its king's file.
-    const Bitboard stuck = generator.pinned & ~FillUpBoard(Bit(FileOf(OwnKing(generator))));
-    Bitboard singles = Forward(side, Own(generator, PAWN) & ~stuck) & empty & wanted;
+    const Bitboard stuck = list.pinned & ~FillUpBoard(Bit(FileOf(OwnKing(list))));
+    Bitboard singles = Forward(side, Own(list, PAWN) & ~stuck) & empty & wanted;
     const Bitboard can_go_on = Forward(Opponent(side), empty & EnPassantRank[Opponent(side)]);
+    const Bitboard contested = Beside(position.bitboards[Opponent(side)][PAWN]);
     while (singles != 0) {
         const Square to = ClearLeastSignificantBit(singles);
-        AddPawnMove(generator, MakeMove(to - step, to, PAWN));
-        if (Contains(can_go_on, to)) {
-            Add(generator,
-                MakeMove(to - step, to + step, PAWN) | EnPassantFlag(position, to + step));
-        }
+        AddPawnMove(list, MakeMove(to - step, to, PAWN));
+        if (!Contains(can_go_on, to)) continue;
+        const Move flag = Contains(contested, to + step) ? EnPassantFlag(position, to + step) : 0;
+        Add(list, MakeMove(to - step, to + step, PAWN) | flag);
     }
 }
 
@@ -101,30 +105,32 @@ Bitboard Reach(Square from, Bitboard occupied) {
     return GetBishopAttacks(from, occupied) | GetRookAttacks(from, occupied);
 }
 
+// Captures always come first. They leave each piece's reach behind for the quiet moves.
 template <PieceType TYPE, MoveKind KIND>
-void GeneratePieceMoves(MoveGenerator& generator) {
-    const Position& position = *generator.position;
-    for (Bitboard pieces = Own(generator, TYPE); pieces != 0;) {
+void GeneratePieceMoves(List& list) {
+    const Position& position = list.position;
+    for (Bitboard pieces = Own(list, TYPE); pieces != 0;) {
         const Square from = ClearLeastSignificantBit(pieces);
-        Bitboard targets = Reach<TYPE>(from, position.occupied) & Targets<KIND>(position) &
-                           PinLine(generator, from);
-        while (targets != 0) {
+        if constexpr (KIND == CAPTURES) {
+            list.reach[from] = Reach<TYPE>(from, position.occupied) & PinLine(list, from);
+        }
+        for (Bitboard targets = list.reach[from] & Targets<KIND>(list); targets != 0;) {
             const Square to = ClearLeastSignificantBit(targets);
-            Add(generator, MoveOfKind<KIND>(position, from, to, TYPE));
+            Add(list, MoveOfKind<KIND>(position, from, to, TYPE));
         }
     }
 }
 
 template <MoveKind KIND>
-void GenerateKingSteps(MoveGenerator& generator) {
-    const Position& position = *generator.position;
-    const Square king = OwnKing(generator);
+void GenerateKingSteps(List& list) {
+    const Position& position = list.position;
+    const Square king = OwnKing(list);
     // Lift the king first, or it would shield the squares behind it from the checking slider.
     const Bitboard occupied = position.occupied & ~Bit(king);
-    for (Bitboard targets = KingAttacks[king] & Targets<KIND>(position); targets != 0;) {
+    for (Bitboard targets = KingAttacks[king] & Targets<KIND>(list); targets != 0;) {
         const Square to = ClearLeastSignificantBit(targets);
-        if (AttacksTo(Opponent(Side(generator)), to, position, occupied) == 0) {
-            Add(generator, MoveOfKind<KIND>(position, king, to, KING));
+        if (AttacksTo(Opponent(list.side), to, position, occupied) == 0) {
+            Add(list, MoveOfKind<KIND>(position, king, to, KING));
         }
     }
 }
@@ -134,17 +140,22 @@ bool CanCastle(const Position& position, Colour side, Wing wing) {
     const Square king = position.king_square[side];
     const Square rook = CastlingRook(position.castling_squares[side], wing);
     const Square king_target = CastlingKingTargets[side][wing];
+    const Square rook_target = CastlingRookTargets[side][wing];
     const Bitboard others = position.occupied & ~(Bit(king) | Bit(rook));
-    if ((GetRay(rook, CastlingRookTargets[side][wing]) & others) != 0) return false;
+    if (((Bit(king_target) | Bit(rook_target)) & others) != 0) return false;
 
     // The target counts even if the king stands on it already: the rook may be its shield.
-    Bitboard king_path = GetSquaresBetween(king, king_target) | Bit(king_target);
-    if ((king_path & others) != 0) return false;
+    Bitboard king_path = GetRay(king, king_target) | Bit(king_target);
+    if (((king_path | GetRay(rook, rook_target)) & others) != 0) return false;
     while (king_path != 0) {
         const Square square = ClearLeastSignificantBit(king_path);
         if (AttacksTo(Opponent(side), square, position, others) != 0) return false;
     }
     return true;
+}
+
+void GenerateCastling(List& list, Wing wing) {
+    if (CanCastle(list.position, list.side, wing)) Add(list, CastlingRightBits[list.side][wing]);
 }
 
 constexpr auto GenerateKnightCaps = GeneratePieceMoves<KNIGHT, CAPTURES>;
@@ -157,64 +168,93 @@ constexpr auto GenerateBishopNonCaps = GeneratePieceMoves<BISHOP, NON_CAPTURES>;
 constexpr auto GenerateRookNonCaps = GeneratePieceMoves<ROOK, NON_CAPTURES>;
 constexpr auto GenerateQueenNonCaps = GeneratePieceMoves<QUEEN, NON_CAPTURES>;
 
-void GenerateKingNonCaps(MoveGenerator& generator) {
-    const Position& position = *generator.position;
-    for (const Wing wing : WINGS) {
-        if (!position.in_check && CanCastle(position, Side(generator), wing)) {
-            Add(generator, CastlingRightBits[Side(generator)][wing]);
-        }
+void GenerateKingNonCaps(List& list) {
+    if (!list.position.in_check) {
+        GenerateCastling(list, KINGSIDE);
+        GenerateCastling(list, QUEENSIDE);
     }
-    GenerateKingSteps<NON_CAPTURES>(generator);
+    GenerateKingSteps<NON_CAPTURES>(list);
 }
 
-void GenerateCaptures(MoveGenerator& generator) {
-    GeneratePawnCaps(generator);
-    GenerateKnightCaps(generator);
-    GenerateBishopCaps(generator);
-    GenerateRookCaps(generator);
-    GenerateQueenCaps(generator);
-    GenerateKingCaps(generator);
+void GenerateCaptures(List& list) {
+    GeneratePawnCaps(list);
+    GenerateKnightCaps(list);
+    GenerateBishopCaps(list);
+    GenerateRookCaps(list);
+    GenerateQueenCaps(list);
+    GenerateKingCaps(list);
 }
 
-void GenerateNonCaptures(MoveGenerator& generator) {
-    GeneratePawnNonCaps(generator);
-    GenerateKnightNonCaps(generator);
-    GenerateBishopNonCaps(generator);
-    GenerateRookNonCaps(generator);
-    GenerateQueenNonCaps(generator);
-    GenerateKingNonCaps(generator);
+void GenerateNonCaptures(List& list) {
+    GeneratePawnNonCaps(list);
+    GenerateKnightNonCaps(list);
+    GenerateBishopNonCaps(list);
+    GenerateRookNonCaps(list);
+    GenerateQueenNonCaps(list);
+    GenerateKingNonCaps(list);
 }
 
 // Answers a check by moving each of `pieces` to one square. A pinned piece never can.
-void AddAnswers(MoveGenerator& generator, Bitboard pieces, Square to) {
-    const Position& position = *generator.position;
-    for (pieces &= ~generator.pinned; pieces != 0;) {
+void AddAnswers(List& list, Bitboard pieces, Square to) {
+    const Position& position = list.position;
+    for (pieces &= ~list.pinned; pieces != 0;) {
         const Square from = ClearLeastSignificantBit(pieces);
         const Move move = MakeMove(from, to, position.board[from], position.board[to]);
         if (IsDoublePush(move)) {
-            Add(generator, move | EnPassantFlag(position, to));
+            Add(list, move | EnPassantFlag(position, to));
         } else if (Mover(move) == PAWN) {
-            AddPawnMove(generator, move);
+            AddPawnMove(list, move);
         } else {
-            Add(generator, move);
+            Add(list, move);
         }
     }
 }
 
-void GenerateCapturesAndBlocks(MoveGenerator& generator, Square checker) {
-    const Position& position = *generator.position;
-    const Colour side = Side(generator);
-    AddAnswers(generator, AttacksTo(side, checker, position) & ~Own(generator, KING), checker);
+void GenerateCapturesAndBlocks(List& list, Square checker) {
+    const Position& position = list.position;
+    const Colour side = list.side;
+    AddAnswers(list, AttacksTo(side, checker, position) & ~Own(list, KING), checker);
 
     const Square ep_square = position.ep_square;
     if (ep_square != SQUARE_NONE && checker == ep_square + EnPassantOffset[side]) {
-        AddAnswers(generator, Beside(Bit(checker)) & Own(generator, PAWN), ep_square);
+        AddAnswers(list, Beside(Bit(checker)) & Own(list, PAWN), ep_square);
     }
 
-    for (Bitboard gap = GetSquaresBetween(checker, OwnKing(generator)); gap != 0;) {
+    for (Bitboard gap = GetSquaresBetween(checker, OwnKing(list)); gap != 0;) {
         const Square square = ClearLeastSignificantBit(gap);
-        AddAnswers(generator, GetBlockMoves(side, square, position), square);
+        AddAnswers(list, GetBlockMoves(side, square, position), square);
     }
+}
+
+void GenerateEscapes(List& list) {
+    const Bitboard checkers = AttacksTo(Opponent(list.side), OwnKing(list), list.position);
+    GenerateKingCaps(list);
+    if (!HasSeveral(checkers)) GenerateCapturesAndBlocks(list, LeastSignificantBit(checkers));
+    GenerateKingNonCaps(list);
+}
+
+void GenerateAll(List& list) {
+    GenerateCaptures(list);
+    GenerateNonCaptures(list);
+}
+
+void GeneratePromotionsAndCaptures(List& list) {
+    GeneratePawnNonCaps(list, PromotionRank[list.side]);
+    GenerateCaptures(list);
+}
+
+template <auto GENERATE, Colour SIDE>
+[[gnu::flatten]] void ExtendFor(MoveGenerator& generator) {
+    PerSquare<Bitboard> reach;
+    List list = {*generator.position, SIDE, generator.pinned, generator.last, reach};
+    GENERATE(list);
+    generator.last = list.last;
+}
+
+template <auto GENERATE>
+void Extend(MoveGenerator& generator) {
+    generator.position->side_to_move == WHITE ? ExtendFor<GENERATE, WHITE>(generator)
+                                              : ExtendFor<GENERATE, BLACK>(generator);
 }
 
 }  // namespace
@@ -226,26 +266,17 @@ void InitGenerator(MoveGenerator& generator, MoveListEntry* storage, const Posit
 }
 
 void GenerateMoves(MoveGenerator& generator) {
-    if (generator.position->in_check) {
-        GenerateLegalEscapes(generator);
-    } else {
-        GenerateCaptures(generator);
-        GenerateNonCaptures(generator);
-    }
+    generator.position->in_check ? GenerateLegalEscapes(generator) : Extend<GenerateAll>(generator);
 }
 
 void GenerateLegalEscapes(MoveGenerator& generator) {
-    const Bitboard checkers =
-        AttacksTo(Opponent(Side(generator)), OwnKing(generator), *generator.position);
-    GenerateKingCaps(generator);
-    if (!HasSeveral(checkers)) GenerateCapturesAndBlocks(generator, LeastSignificantBit(checkers));
-    GenerateKingNonCaps(generator);
+    assert(generator.position->in_check);
+    Extend<GenerateEscapes>(generator);
 }
 
 void GenerateQuiescenceMoves(MoveGenerator& generator) {
     assert(!generator.position->in_check);
-    GeneratePawnNonCaps(generator, PromotionRank[Side(generator)]);
-    GenerateCaptures(generator);
+    Extend<GeneratePromotionsAndCaptures>(generator);
 }
 
 MoveListEntry NextMove(MoveGenerator& generator) {

@@ -33,35 +33,46 @@ Key KeyOfRights(const Position& position) {
 // Making a move has to update keys and piece-square sums. Unmaking copies them from the history.
 enum Pass { MAKE, UNMAKE };
 
+void Toggle(Position& position, Colour side, PieceType type, Bitboard squares) {
+    position.bitboards[side][type] ^= squares;
+    position.bitboards[side][ALL_PIECES] ^= squares;
+}
+
+// A piece enters (+1) or leaves (-1) the keys and the piece-square sum.
 template <Pass PASS>
-void Toggle(Position& position, Colour side, PieceType type, Square square, int sign) {
-    position.bitboards[side][type] ^= Bit(square);
-    position.bitboards[side][ALL_PIECES] ^= Bit(square);
-    position.material[side] += sign * PieceValues[type];
+void Account(Position& position, Colour side, PieceType type, Square square, int sign) {
     if constexpr (PASS == MAKE) {
         const Key key = PieceKey(side, type, square);
         position.hash_key ^= key;
-        position.pawn_key ^= type == PAWN ? key : 0;
+        if (type == PAWN) position.pawn_key ^= key;
         position.posq[side] += sign * PieceOnSquareValue(side, type, square);
     }
 }
 
 template <Pass PASS>
 void Put(Position& position, Colour side, PieceType type, Square square) {
-    Toggle<PASS>(position, side, type, square, +1);
+    Toggle(position, side, type, Bit(square));
     position.board[square] = type;
+    position.material[side] += PieceValues[type];
+    Account<PASS>(position, side, type, square, +1);
 }
 
 template <Pass PASS>
 void Lift(Position& position, Colour side, PieceType type, Square square) {
-    Toggle<PASS>(position, side, type, square, -1);
+    Toggle(position, side, type, Bit(square));
     position.board[square] = EMPTY;
+    position.material[side] -= PieceValues[type];
+    Account<PASS>(position, side, type, square, -1);
 }
 
+// The two squares may be the same: a king can castle without moving.
 template <Pass PASS>
 void Shift(Position& position, Colour side, PieceType type, Square from, Square to) {
-    Lift<PASS>(position, side, type, from);
-    Put<PASS>(position, side, type, to);
+    Toggle(position, side, type, Bit(from) ^ Bit(to));
+    position.board[from] = EMPTY;
+    position.board[to] = type;
+    Account<PASS>(position, side, type, from, -1);
+    Account<PASS>(position, side, type, to, +1);
 }
 
 template <Pass PASS>
@@ -149,6 +160,61 @@ Bitboard AllPieces(const Position& position) {
     return position.bitboards[WHITE][ALL_PIECES] | position.bitboards[BLACK][ALL_PIECES];
 }
 
+// Flattening inlines all the helpers above, so that each colour gets code of its own.
+template <Colour SIDE>
+[[gnu::flatten]] void SetMoveOf(Position& position, Move move) {
+    assert(position.halfmove_count < HISTORY_SIZE);
+    const Square old_ep_square = position.ep_square;
+    position.history[position.halfmove_count++] = {move,
+                                                   position.hash_key,
+                                                   position.pawn_key,
+                                                   position.posq,
+                                                   position.halfmove_clock,
+                                                   old_ep_square,
+                                                   position.castling_info,
+                                                   position.in_check};
+
+    position.hash_key ^= KeyOfRights(position) ^ SideToMoveKey;
+    position.ep_square = SQUARE_NONE;
+    position.halfmove_clock += 1;
+    if (SIDE == BLACK) ++position.movenumber;
+
+    if (IsCastling(move)) {
+        Castle<MAKE>(position, SIDE, CastlingWing(move));
+        LoseBothRights(position, SIDE);
+    } else if (move != MOVE_NULL) {
+        SetOrdinaryMove(position, SIDE, move, old_ep_square);
+    }
+
+    position.hash_key ^= KeyOfRights(position);
+    position.occupied = AllPieces(position);
+    position.side_to_move = Opponent(SIDE);
+    position.in_check = IsKingAttacked(Opponent(SIDE), position);
+}
+
+template <Colour SIDE>
+[[gnu::flatten]] void UnsetMoveOf(Position& position) {
+    assert(position.halfmove_count > 0);
+    const MoveHistoryEntry& before = position.history[--position.halfmove_count];
+    position.hash_key = before.hash_key;
+    position.pawn_key = before.pawn_key;
+    position.posq = before.posq;
+    position.halfmove_clock = before.halfmove_clock;
+    position.ep_square = before.ep_square;
+    position.castling_info = before.castling_info;
+    position.in_check = before.in_check;
+    if (SIDE == BLACK) --position.movenumber;
+
+    if (IsCastling(before.move)) {
+        Castle<UNMAKE>(position, SIDE, CastlingWing(before.move));
+    } else if (before.move != MOVE_NULL) {
+        UnsetOrdinaryMove(position, SIDE, before.move);
+    }
+
+    position.occupied = AllPieces(position);
+    position.side_to_move = SIDE;
+}
+
 }  // namespace
 
 void SetStartingPosition(Position& position) {
@@ -214,55 +280,10 @@ Key CalculatePositionKey(const Position& position) {
 Key CalculatePawnKey(const Position& position) { return KeyOfPieces(position, PAWN); }
 
 void SetMove(Position& position, Move move) {
-    assert(position.halfmove_count < HISTORY_SIZE);
-    const Colour side = position.side_to_move;
-    const Square old_ep_square = position.ep_square;
-    position.history[position.halfmove_count++] = {move,
-                                                   position.hash_key,
-                                                   position.pawn_key,
-                                                   position.posq,
-                                                   position.halfmove_clock,
-                                                   old_ep_square,
-                                                   position.castling_info,
-                                                   position.in_check};
-
-    position.hash_key ^= KeyOfRights(position) ^ SideToMoveKey;
-    position.ep_square = SQUARE_NONE;
-    position.halfmove_clock += 1;
-    position.movenumber += side == BLACK ? 1 : 0;
-
-    if (IsCastling(move)) {
-        Castle<MAKE>(position, side, CastlingWing(move));
-        LoseBothRights(position, side);
-    } else if (move != MOVE_NULL) {
-        SetOrdinaryMove(position, side, move, old_ep_square);
-    }
-
-    position.hash_key ^= KeyOfRights(position);
-    position.occupied = AllPieces(position);
-    position.side_to_move = Opponent(side);
-    position.in_check = IsKingAttacked(Opponent(side), position);
+    position.side_to_move == WHITE ? SetMoveOf<WHITE>(position, move)
+                                   : SetMoveOf<BLACK>(position, move);
 }
 
 void UnsetMove(Position& position) {
-    assert(position.halfmove_count > 0);
-    const Colour side = Opponent(position.side_to_move);
-    const MoveHistoryEntry& before = position.history[--position.halfmove_count];
-    position.hash_key = before.hash_key;
-    position.pawn_key = before.pawn_key;
-    position.posq = before.posq;
-    position.halfmove_clock = before.halfmove_clock;
-    position.ep_square = before.ep_square;
-    position.castling_info = before.castling_info;
-    position.in_check = before.in_check;
-    position.movenumber -= side == BLACK ? 1 : 0;
-
-    if (IsCastling(before.move)) {
-        Castle<UNMAKE>(position, side, CastlingWing(before.move));
-    } else if (before.move != MOVE_NULL) {
-        UnsetOrdinaryMove(position, side, before.move);
-    }
-
-    position.occupied = AllPieces(position);
-    position.side_to_move = side;
+    position.side_to_move == BLACK ? UnsetMoveOf<WHITE>(position) : UnsetMoveOf<BLACK>(position);
 }

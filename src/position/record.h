@@ -18,7 +18,7 @@ constexpr Move CASTLE_BLACK_KINGSIDE = 4;
 constexpr Move CASTLE_BLACK_QUEENSIDE = 8;
 
 constexpr Move MakeMove(Square from, Square to, PieceType mover, PieceType captured = EMPTY) {
-    return Move(to | from << 6 | captured << 12 | mover << 15);
+    return Move(to + (from << 6) + (captured << 12) + (mover << 15));
 }
 
 constexpr Move WithPromotion(Move move, PieceType type) { return move | Move(type << 18); }
@@ -29,6 +29,8 @@ constexpr PieceType Captured(Move move) { return PieceType(move >> 12 & 7); }
 constexpr PieceType Mover(Move move) { return PieceType(move >> 15 & 7); }
 constexpr PieceType Promotion(Move move) { return PieceType(move >> 18 & 7); }
 constexpr bool IsCastling(Move move) { return move != MOVE_NULL && move <= CASTLE_BLACK_QUEENSIDE; }
+
+constexpr bool IsCaptureOrPromotion(Move move) { return (move & (7 << 12 | 7 << 18)) != 0; }
 
 constexpr bool IsDoublePush(Move move) {
     const int distance = Destination(move) - Origin(move);

@@ -34,10 +34,12 @@ int MoveScore(Move move, const PlyInfo& node, const Position& position) {
     if (move == node.hash_moves[0]) return ORDER_FIRST_HASH_MOVE;
     if (move == node.hash_moves[1]) return ORDER_SECOND_HASH_MOVE;
     if (IsEither(move, node.mate_killers)) return ORDER_MATE_KILLER;
+    if (IsCaptureOrPromotion(move)) {
+        if (Promotion(move) == EMPTY) return CaptureScore(move, position);
+        return Promotion(move) == QUEEN ? ORDER_QUEEN_PROMOTION
+                                        : ORDER_UNDERPROMOTION + Promotion(move);
+    }
     if (IsCastling(move)) return ORDER_CASTLING;
-    if (Promotion(move) == QUEEN) return ORDER_QUEEN_PROMOTION;
-    if (Promotion(move) != EMPTY) return ORDER_UNDERPROMOTION + Promotion(move);
-    if (Captured(move) != EMPTY) return CaptureScore(move, position);
     if (IsEither(move, node.killers)) return ORDER_KILLER;
     return PieceOnSquareValue(position.side_to_move, Mover(move), Destination(move)) -
            PieceOnSquareValue(position.side_to_move, Mover(move), Origin(move));
