@@ -284,6 +284,18 @@ void SetMove(Position& position, Move move) {
                                    : SetMoveOf<BLACK>(position, move);
 }
 
+Key GuessKeyAfter(const Position& position, Move move) {
+    const Colour side = position.side_to_move;
+    Key key = position.hash_key ^ SideToMoveKey ^ EnPassantKeys[position.ep_square] ^
+              EnPassantKeys[SQUARE_NONE];
+    if (Mover(move) != EMPTY) {
+        key ^= PieceKey(side, Mover(move), Origin(move)) ^
+               PieceKey(side, Mover(move), Destination(move));
+    }
+    if (Captured(move) != EMPTY) key ^= PieceKey(Opponent(side), Captured(move), Destination(move));
+    return key;
+}
+
 void UnsetMove(Position& position) {
     position.side_to_move == BLACK ? UnsetMoveOf<WHITE>(position) : UnsetMoveOf<BLACK>(position);
 }

@@ -20,5 +20,9 @@ Key CalculatePawnKey(const Position& position);
 // The move must be legal or MOVE_NULL, and the history must have room for it.
 void SetMove(Position& position, Move move);
 
+// The key after the move, quickly and for prefetching only: it is wrong for the few moves that
+// castle, promote, give up a right to castle or have to do with en passant.
+Key GuessKeyAfter(const Position& position, Move move);
+
 // Takes back the last move. Its history record stays as it is.
 void UnsetMove(Position& position);

@@ -6,6 +6,8 @@ namespace {
 
 std::array<RepetitionEntry, REPETITION_TABLE_SIZE> RepetitionTable;
 
+unsigned HomeSlot(Key key) { return unsigned(key % REPETITION_TABLE_SIZE); }
+
 }  // namespace
 
 void InitRepetitionTable(const Position& position) {
@@ -17,12 +19,14 @@ void InitRepetitionTable(const Position& position) {
 }
 
 RepetitionEntry& FindRepetitionEntry(Key key) {
-    auto slot = unsigned(key % REPETITION_TABLE_SIZE);
+    unsigned slot = HomeSlot(key);
     while (RepetitionTable[slot].count != 0 && RepetitionTable[slot].key != key) {
         slot = (slot + 1) % REPETITION_TABLE_SIZE;
     }
     return RepetitionTable[slot];
 }
+
+const void* RepetitionAddress(Key key) { return &RepetitionTable[HomeSlot(key)]; }
 
 int OpenNode(Key key) {
     RepetitionEntry& entry = FindRepetitionEntry(key);

@@ -21,6 +21,9 @@ void InitRepetitionTable(const Position& position);
 // The slot that holds the key, or the empty one that would.
 RepetitionEntry& FindRepetitionEntry(Key key);
 
+// Where that search starts, for prefetching.
+const void* RepetitionAddress(Key key);
+
 // Adds one occurrence and returns how many there are now.
 int OpenNode(Key key);
 

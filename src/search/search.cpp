@@ -30,11 +30,25 @@ void StartMoveList(int ply, EngineState& state) {
     InitGenerator(plies[ply].generator, plies[ply - 1].generator.last, state.position);
 }
 
+// A node spends longer waiting for memory than computing, so its loads are started early. The
+// attribute stops the compiler from dropping a call that has no visible effect.
+[[gnu::always_inline]] inline void PrefetchNode(Key key) {
+    __builtin_prefetch(BucketAddress(key));
+    __builtin_prefetch(&EvaluationSlot(key));
+}
+
+// Started together, the loads for all remaining moves take little longer than one.
+[[gnu::always_inline]] inline void PrefetchChildren(const MoveGenerator& generator) {
+    for (const MoveListEntry& entry : Entries(generator)) {
+        if (entry.move != MOVE_NULL) PrefetchNode(GuessKeyAfter(*generator.position, entry.move));
+    }
+}
+
 void EnterMove(Move move, int ply, EngineState& state) {
     state.search.current_move[ply] = move;
     SetMove(state.position, move);
-    PrefetchBucket(state.position.hash_key);
-    __builtin_prefetch(&EvaluationSlot(state.position.hash_key));
+    PrefetchNode(state.position.hash_key);
+    __builtin_prefetch(&QueryPawnInfo(state.position.pawn_key));
 }
 
 int Probe(int alpha, int beta, int ply, int depth, EngineState& state) {
@@ -155,11 +169,14 @@ int SearchMoves(int alpha, int beta, int ply, int depth, EngineState& state) {
 
     Move best = MOVE_NULL;
     for (int number = 1; !state.stop; ++number) {
+        // If the first move has not cut off, most likely none will.
+        if (number == 2) PrefetchChildren(node.generator);
         const auto [move, order] = NextMove(node.generator);
         if (move == MOVE_NULL) return StoreBest(alpha, best, ply, depth, state);
 
         ++state.search.nodes;
         EnterMove(move, ply, state);
+        if (depth > 1) __builtin_prefetch(RepetitionAddress(state.position.hash_key));
         node.allow_pruning = AllowsPruning(move, state);
         const int value = SearchChild(alpha, beta, ply, depth, number, state);
         UnsetMove(state.position);
@@ -275,5 +292,6 @@ int QuiescenceSearch(int alpha, int beta, int ply, EngineState& state) {
         GenerateQuiescenceMoves(node.generator);
         SortQuiescenceMoves(node);
     }
+    PrefetchChildren(node.generator);
     return SearchQuiescenceMoves(alpha, beta, ply, state);
 }

@@ -69,8 +69,8 @@ void DeleteTranspositionTable() {
 
 void NewSearchSequence() { SearchSequence = (SearchSequence + 1) & 15; }
 
-void PrefetchBucket(Key key) {
-    if (TranspositionTable != nullptr) __builtin_prefetch(&BucketOf(key));
+const void* BucketAddress(Key key) {
+    return TranspositionTable != nullptr ? &BucketOf(key) : nullptr;
 }
 
 int QueryPositionEvaluation(Key key, int depth, int ply, int alpha, int beta,

@@ -27,8 +27,8 @@ void DeleteTranspositionTable();
 // Lets the entries of earlier searches be replaced whatever their depth.
 void NewSearchSequence();
 
-// Starts loading what a probe of this key will read.
-void PrefetchBucket(Key key);
+// What a probe of this key will read, for prefetching.
+const void* BucketAddress(Key key);
 
 // The value of a search at least `depth` deep that settles this window, or VALUE_NONE. Always
 // writes both hash moves; the first belongs to the value. `ply` is the distance from the root.
