@@ -1,0 +1,107 @@
+"""What a test inside the program's own system cannot see: outside_test.py PRESET OBJDUMP COMMAND...
+
+Under Wine, a pseudo-terminal is a real Windows console and its Ctrl-C a real interrupt.
+"""
+
+import os
+import pty
+import re
+import resource
+import subprocess
+import sys
+import tempfile
+import unittest
+from pathlib import Path
+
+PRESET, OBJDUMP, *COMMAND = sys.argv[1:]
+PROGRAM = COMMAND[-1]
+CTRL_C = "\x03"
+
+
+class Terminal(unittest.TestCase):
+    def setUp(self):
+        self.pid, self.terminal = pty.fork()
+        if self.pid == 0:
+            os.execv(COMMAND[0], COMMAND)
+        self.addCleanup(os.close, self.terminal)
+        self.unread = ""
+        self.type("uci\r")
+        self.assertTrue(self.sees("uciok"))
+
+    def type(self, keys):
+        os.write(self.terminal, keys.encode())
+
+    def sees(self, word):
+        """Reads on to the word, or to the end of the program."""
+        while word not in self.unread:
+            try:
+                self.unread += os.read(self.terminal, 4096).decode(errors="replace")
+            except OSError:
+                return False
+        self.unread = self.unread.split(word, 1)[1]
+        return True
+
+    def start_search(self):
+        self.type("go infinite\r")
+        # What is typed before the first poll has ended is thrown away on Windows.
+        for _ in range(3):
+            self.assertTrue(self.sees("hashfull"))
+
+    def quit(self):
+        self.type("quit\r")
+        self.assertFalse(self.sees("anything more"))
+        self.assertEqual(os.waitpid(self.pid, 0)[1], 0)
+
+    def interrupt_then(self, command, answer):
+        if PRESET != "win-x86":
+            self.type(CTRL_C)
+            self.assertFalse(self.sees("anything more"))
+            os.waitpid(self.pid, 0)
+            return
+        for _ in range(3):
+            self.type(CTRL_C + "isready\r")
+            self.assertTrue(self.sees("readyok"))
+        self.type(command)
+        self.assertTrue(self.sees(answer))
+        self.quit()
+
+    def test_stop_is_typed_in_mid_search(self):
+        self.start_search()
+        self.type("stop\r")
+        self.assertTrue(self.sees("bestmove"))
+        self.quit()
+
+    def test_interrupt_while_idle(self):
+        self.interrupt_then("print\r", "FEN:")
+
+    def test_interrupt_while_searching(self):
+        self.start_search()
+        self.interrupt_then("stop\r", "bestmove")
+
+
+class Executable(unittest.TestCase):
+    def test_only_win_x86_carries_the_self_checks(self):
+        contents = Path(PROGRAM).read_bytes()
+        for mark in b"bitboards broken", b"CheckTranspositionTable(): ", b"CollapseRanks":
+            self.assertEqual(mark in contents, PRESET == "win-x86", mark)
+
+    @unittest.skipIf(PRESET == "sanitize", "the sanitizers bring libraries of their own")
+    def test_needs_only_the_standard_runtime(self):
+        headers = subprocess.check_output([OBJDUMP, "-p", PROGRAM], text=True)
+        libraries = set(re.findall(r"(?:NEEDED|DLL Name:) +([^.]+)", headers))
+        self.assertTrue(libraries)
+        self.assertLessEqual(libraries, {"KERNEL32", "msvcrt", "libc", "libm", "libgcc_s", "libstdc++"})
+
+    @unittest.skipUnless(PRESET.startswith("linux"), "Wine and the sanitizers need the room themselves")
+    def test_plays_without_memory_for_the_table(self):
+        output = subprocess.check_output(
+            COMMAND, input="uci\ngo\n", text=True,
+            preexec_fn=lambda: resource.setrlimit(resource.RLIMIT_AS, (100 << 20, 100 << 20)))
+        self.assertRegex(output, "^info string ERROR: Could not initialise transposition table\n")
+        self.assertIn("\nbestmove ", output)
+
+
+if __name__ == "__main__":
+    with tempfile.TemporaryDirectory() as folder:
+        os.chdir(folder)
+        unittest.main(argv=sys.argv[:1], verbosity=2)
