@@ -42,7 +42,7 @@ $(PRESETS:%=test-%): test-%: test-packages
 	$(if $(filter linux-x86 win-%,$*),tools/with-x86 )ctest --preset $* -j $(JOBS)
 
 # clang-tidy checks each source with the flags of a preset that builds it.
-WINDOWS_UNITS = $(wildcard src/platform/windows/*.cpp tests/support/windows/*.cpp) src/selfcheck/entry.cpp
+WINDOWS_UNITS = $(wildcard src/platform/windows/*.cpp tests/*/windows/*.cpp) src/selfcheck/entry.cpp
 FUZZ_UNITS = $(wildcard tests/fuzz/*.cpp)
 OTHER_UNITS = $(filter-out $(WINDOWS_UNITS) $(FUZZ_UNITS) %.h,$(SOURCES))
 MINGW_HEADERS = $(shell i686-w64-mingw32-g++-posix -print-file-name=include/c++)

@@ -32,34 +32,32 @@ void PrepareSearch(EngineState& state) {
     state.search.time_limit = TimeForMove(state.limits, state.position.side_to_move);
 }
 
-// False if there is no legal move.
-bool ListRootMoves(EngineState& state) {
+// Lists and orders the root moves afresh, and returns how many there are.
+int ListRootMoves(EngineState& state) {
     PlyInfo& root = state.search.plies[0];
     InitGenerator(root.generator, state.search.move_stack.data(), state.position);
     GenerateMoves(root.generator);
     SortMoves(root);
-    return !Entries(root.generator).empty();
+    return int(Entries(root.generator).size());
 }
 
 // Searches the root move just made and gives it a line if it earns one. While this iteration has
-// a line to spare, any move does; after that, a null window tests whether it beats the last.
+// a line to spare, any move does; after that, it has to beat the last, first in a null window.
 void SearchRootMove(Move move, int depth, EngineState& state) {
-    if (LastLineInUse(state).depth == depth) {
-        const int alpha = LastLineInUse(state).score;
+    const VariationLine& last = state.lines[state.search.line_count - 1];
+    const bool must_beat_last = last.depth == depth;
+    const int alpha = last.score;
+    if (must_beat_last) {
         if (-Search(-alpha - 1, -alpha, 1, depth - 1, state) <= alpha || state.stop) return;
     }
     const int value = -Search(-MATE_VALUE, MATE_VALUE, 1, depth - 1, state);
-
-    // Looked up again: a poll may have changed the number of lines.
-    const VariationLine& last = LastLineInUse(state);
-    if (state.stop || (last.depth == depth && value <= last.score)) return;
+    if (state.stop || (must_beat_last && value <= alpha)) return;
     UpdatePrincipalVariation(move, 0, state.search);
     UpdateMultiPVar(depth, value, state.search.plies[0].pv, state);
 }
 
-void SearchRootMoves(int depth, EngineState& state) {
+void SearchRootMoves(EngineState& state) {
     SearchState& search = state.search;
-    search.depth = depth;
     for (int number = 1; !state.stop; ++number) {
         const Move move = NextMove(search.plies[0].generator).move;
         if (move == MOVE_NULL) break;
@@ -67,26 +65,36 @@ void SearchRootMoves(int depth, EngineState& state) {
         search.current_move[0] = move;
         ++search.nodes;
         SetMove(state.position, move);
-        SearchRootMove(move, depth, state);
+        SearchRootMove(move, search.depth, state);
         UnsetMove(state.position);
     }
 }
 
 // The answer of the last iteration that was completed, if any.
 Answer Deepen(EngineState& state) {
+    SearchState& search = state.search;
     Answer answer;
-    for (int depth = 1; depth <= MAX_ITERATION && ListRootMoves(state); ++depth) {
-        SearchRootMoves(depth, state);
-        UpdateElapsedTime(state.search);
+    for (int depth = 1; depth <= MAX_ITERATION; ++depth) {
+        const int move_count = ListRootMoves(state);
+        if (move_count == 0) break;
+
+        // The count holds for the whole iteration, even if MultiPV is raised meanwhile: a line
+        // added half-way would miss the moves that have already been turned down.
+        search.line_count = std::min(state.options.multi_pv, move_count);
+        search.depth = depth;
+        SearchRootMoves(state);
+        UpdateElapsedTime(search);
         if (state.stop) break;
+
         answer = {state.lines[0].moves[0], state.lines[0].moves[1]};
-        state.search.plies[0].hash_moves[0] = answer.best;
+        search.plies[0].hash_moves[0] = answer.best;
         SendPrincipalVariation(state);
     }
     return answer;
 }
 
 // Short of a completed iteration: the best move searched so far, or else the one begun on.
+// Without a legal move none was begun on, which gives MOVE_NULL.
 Move FallbackMove(const EngineState& state) {
     const VariationLine& line = state.lines[0];
     return line.depth > 0 ? line.moves[0] : state.search.current_move[0];

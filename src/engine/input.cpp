@@ -1,6 +1,5 @@
 #include "engine/input.h"
 
-#include <algorithm>
 #include <utility>
 
 #include "engine/io.h"
@@ -43,6 +42,9 @@ std::optional<std::string_view> ReadInput(InputReader& input) {
     if (too_long) {
         ReportRefusal("Line too long", LastLine(input));
         input.line_length = 0;
+    } else if (LINES_END_IN_CRLF && LastLine(input).ends_with("\r\n")) {
+        // The log is a text stream, and would give the line a second CR.
+        input.line[--input.line_length - 1] = '\n';
     }
     return LastLine(input);
 }

@@ -2,22 +2,10 @@
 // is waiting there.
 #pragma once
 
-#include <array>
 #include <optional>
 #include <string_view>
 
-// 128 KiB, and a CR and an LF to end it.
-constexpr std::size_t INPUT_LINE_SIZE = 128 * 1024 + 2;
-
-struct InputReader {
-    std::array<char, 4096> buffer;
-    std::string_view unread;  // the part of `buffer` that no line has taken yet
-    bool ended;
-
-    std::array<char, INPUT_LINE_SIZE> line;  // the line read last
-    std::size_t line_length;
-    bool put_back;
-};
+#include "engine/state.h"
 
 // Whether ReadInput has something to work on: input or its end. Never waits.
 bool CheckForInput(const InputReader& input);

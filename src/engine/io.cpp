@@ -71,14 +71,15 @@ void Echo(const EngineState& state, const char* format, ...) {
     Write(state.log_file, text);
 }
 
-void LogInput(const EngineState& state, std::string_view line) {
-    LogStamped(state, '>', line);
+void LogInput(const EngineState& state, std::string_view line) { LogStamped(state, '>', line); }
+
+void FlushLog(const EngineState& state) {
     if (state.log_file != nullptr) std::fflush(state.log_file);
 }
 
 void Flush(const EngineState& state) {
     std::fflush(stdout);
-    if (state.log_file != nullptr) std::fflush(state.log_file);
+    FlushLog(state);
 }
 
 void ReportRefusal(const char* reason, std::string_view text) {

@@ -1,4 +1,4 @@
-// Output to the interface and to the log. Nothing here flushes but Flush and LogInput.
+// Output to the interface and to the log. Neither is flushed until the caller asks.
 // Without a log file, the log's share is left out.
 #pragma once
 
@@ -26,6 +26,9 @@ struct Text {
 
 void LogInput(const EngineState& state, std::string_view line);
 
+void FlushLog(const EngineState& state);
+
+// Standard output and the log.
 void Flush(const EngineState& state);
 
 // One line on standard error, where it cannot confuse the interface. Cuts a long text short.

@@ -5,6 +5,7 @@
 #include "bitboard/bitboard.h"
 #include "bitboard/hashing.h"
 #include "engine/engine.h"
+#include "engine/input.h"
 #include "engine/io.h"
 #include "engine/uci.h"
 #include "perft/modes.h"

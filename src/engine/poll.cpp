@@ -1,5 +1,6 @@
 #include "engine/poll.h"
 
+#include "engine/input.h"
 #include "engine/report.h"
 #include "engine/uci.h"
 #include "platform/system.h"

@@ -8,6 +8,7 @@ constexpr std::uint64_t POLL_MASK = 0x1ffff;
 
 // Checks the time, prints the progress line and serves one waiting input line. That line may be
 // any command: afterwards `stop`, the options and the transposition table may all have changed.
+// Once a line has begun to arrive, the search waits for the rest of it.
 void Poll(EngineState& state);
 
 // Waits for one input line and carries it out on behalf of the running search.

@@ -79,9 +79,9 @@ void SendPawnStructure(EngineState& state) {
     Echo(state, "Collapsed (black): %d\n\n", CollapseFiles(black[PAWN]));
 
     const PawnInfo& info = AnalysePawnStructure(state.position, state.statistics);
-    const std::array files = {info.open_files, info.half_open[WHITE], info.half_open[BLACK]};
-    const std::array pawns = {info.passed[WHITE], info.passed[BLACK], info.backward[WHITE],
-                              info.backward[BLACK]};
+    const std::array files = {info.open_files, info.half_open_white, info.half_open_black};
+    const std::array pawns = {info.passed_white, info.passed_black, info.backward_white,
+                              info.backward_black};
     Echo(state, "Open     Half (W) Half (B)\n");
     Print("%s\n", ToCString(files).data());
     Echo(state, "Pass.(W) Pass.(B) Bwrd.(W) Bwrd.(B)\n");

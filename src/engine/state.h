@@ -2,8 +2,8 @@
 #pragma once
 
 #include <cstdio>
+#include <string_view>
 
-#include "engine/input.h"
 #include "position/record.h"
 #include "search/records.h"
 #include "search/statistics.h"
@@ -32,6 +32,19 @@ struct EngineOptions {
     int multi_pv;
     CastlingNotation fen_export;  // of the moves that the search prints
     int hash_size;                // megabytes
+};
+
+// 128 KiB, and a CR and an LF to end it.
+constexpr std::size_t INPUT_LINE_SIZE = 128 * 1024 + 2;
+
+struct InputReader {
+    std::array<char, 4096> buffer;
+    std::string_view unread;  // the part of `buffer` that no line has taken yet
+    bool ended;
+
+    std::array<char, INPUT_LINE_SIZE> line;  // the line read last
+    std::size_t line_length;
+    bool put_back;
 };
 
 // About two megabytes: keep it off the stack.

@@ -54,7 +54,10 @@ void ProcessPositionCommand(std::string_view text, EngineState& state) {
     } else if (!source.starts_with("fen") || !TakeFen(text, state.position)) {
         return;
     }
-    if (!NextToken(text).starts_with("moves")) return;
+    if (const std::string_view word = NextToken(text); !word.starts_with("moves")) {
+        if (!word.empty()) ReportRefusal("Expected \"moves\"", word);
+        return;
+    }
     for (auto word = NextToken(text); !word.empty(); word = NextToken(text)) {
         if (!PlayMove(word, state.position)) return;
     }
@@ -143,7 +146,7 @@ void ProcessDebugCommand(std::string_view text, EngineState& state) {
     } else if (word.starts_with("off")) {
         state.debug = false;
     } else {
-        // The word is its own first argument, so a command that needs one does nothing.
+        // The word is its own first argument, so "set" and "setoption" change nothing.
         ProcessAuxiliaryCommand(word, text, state);
     }
 }
@@ -170,6 +173,7 @@ void ProcessUciCommand(std::string_view line, EngineState& state) {
     RenewInterruptHandler();
     if (line.empty()) return;  // dropped by the reader; a blank line still has its line break
     LogInput(state, line);
+    FlushLog(state);
     std::string_view text = line.substr(0, line.find('\0'));
     const std::string_view command = NextToken(text);
     if (command.starts_with("stop")) {

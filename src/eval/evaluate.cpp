@@ -91,14 +91,14 @@ int BareKingEnding(const Position& position, Colour side) {
 // ---------------------------------------------------------------------------------------------
 // Pawns
 
-template <Colour SIDE>
-void AnalysePawns(const Position& position, PawnInfo& pawns) {
-    constexpr Colour ENEMY = Opponent(SIDE);
-    const Bitboard own = position.bitboards[SIDE][PAWN];
-    const Bitboard enemy = position.bitboards[ENEMY][PAWN];
-    pawns.half_open[SIDE] = FillUpBoard(CollapseFiles(enemy) & ~CollapseFiles(own));
-    pawns.passed[SIDE] = own & ~FillForward(ENEMY, enemy | Beside(Forward(ENEMY, enemy)));
-    pawns.backward[SIDE] = own & ~FillForward(SIDE, Beside(own));
+constexpr Bitboard FilesWithout(Bitboard pawns) { return ~FillUpBoard(CollapseFiles(pawns)); }
+
+constexpr Bitboard FindPassed(Colour side, Bitboard own, Bitboard enemy) {
+    return own & ~FillForward(Opponent(side), enemy | Beside(Forward(Opponent(side), enemy)));
+}
+
+constexpr Bitboard FindBackward(Colour side, Bitboard own) {
+    return own & ~FillForward(side, Beside(own));
 }
 
 constexpr int PASSED_PAWN_PER_RANK = 10;
@@ -108,7 +108,7 @@ template <Colour SIDE>
 int PassedPawns(const Position& position, const PawnInfo& pawns) {
     const Bitboard blockers = position.bitboards[Opponent(SIDE)][ALL_PIECES];
     int score = 0;
-    for (Bitboard passed = pawns.passed[SIDE]; passed != 0;) {
+    for (Bitboard passed = Passed(pawns, SIDE); passed != 0;) {
         const Square square = ClearLeastSignificantBit(passed);
         score += PASSED_PAWN_PER_RANK * RankOf(RelativeSquare(SIDE, square));
         if (Contains(blockers, square - EnPassantOffset[SIDE])) score += PASSED_PAWN_BLOCKED;
@@ -123,7 +123,7 @@ constexpr int BACKWARD_PAWN_BLOCKED = -10;
 template <Colour SIDE>
 int BackwardPawns(const Position& position, const PawnInfo& pawns) {
     constexpr Colour ENEMY = Opponent(SIDE);
-    const Bitboard exposed = pawns.backward[SIDE] & ~pawns.passed[SIDE] & pawns.half_open[ENEMY];
+    const Bitboard exposed = Backward(pawns, SIDE) & ~Passed(pawns, SIDE) & HalfOpen(pawns, ENEMY);
     if (exposed == 0) return 0;
     const Bitboard blockers = Forward(SIDE, exposed) & position.bitboards[ENEMY][ALL_PIECES];
     return BACKWARD_PAWN_EXPOSED * CountFew(exposed) + BACKWARD_PAWN_BLOCKED * CountFew(blockers);
@@ -138,9 +138,9 @@ constexpr int ROOK_ON_HALF_OPEN_FILE = 8;
 template <Colour SIDE>
 int RookFiles(const Position& position, const PawnInfo& pawns) {
     const Bitboard rooks = position.bitboards[SIDE][ROOK];
-    if ((rooks & (pawns.open_files | pawns.half_open[SIDE])) == 0) return 0;
+    if ((rooks & (pawns.open_files | HalfOpen(pawns, SIDE))) == 0) return 0;
     return ROOK_ON_OPEN_FILE * CountFew(rooks & pawns.open_files) +
-           ROOK_ON_HALF_OPEN_FILE * CountFew(rooks & pawns.half_open[SIDE]);
+           ROOK_ON_HALF_OPEN_FILE * CountFew(rooks & HalfOpen(pawns, SIDE));
 }
 
 constexpr int ROOK_BEHIND_PASSED_PAWN = 10;
@@ -151,11 +151,11 @@ constexpr int ROOK_ABOVE_BACKWARD_PAWN = 10;
 template <Colour SIDE>
 int RookChains(const Position& position, const PawnInfo& pawns) {
     const Bitboard rooks = position.bitboards[SIDE][ROOK];
-    if ((pawns.passed[WHITE] | pawns.passed[BLACK] | pawns.backward[Opponent(SIDE)]) == 0) return 0;
+    if ((pawns.passed_white | pawns.passed_black | Backward(pawns, Opponent(SIDE))) == 0) return 0;
     const Bitboard up = FillUpOccludedBoard(rooks, position.occupied);
     const Bitboard down = FillDownOccludedBoard(rooks, position.occupied);
-    const Bitboard passed = (up & pawns.passed[WHITE]) | (down & pawns.passed[BLACK]);
-    const Bitboard backward = down & pawns.backward[Opponent(SIDE)];
+    const Bitboard passed = (up & pawns.passed_white) | (down & pawns.passed_black);
+    const Bitboard backward = down & Backward(pawns, Opponent(SIDE));
     if ((passed | backward) == 0) return 0;
     return ROOK_BEHIND_PASSED_PAWN * CountFew(passed) +
            ROOK_ABOVE_BACKWARD_PAWN * CountFew(backward);
@@ -248,7 +248,7 @@ int KingSafety(const Position& position, const PawnInfo& pawns) {
     return KING_PLACEMENT * KingPlacementBonus[SIDE][king] +
            (KING_SHIELD_PAWN << CountOnRank(zone & position.bitboards[SIDE][PAWN], zone_rank)) +
            (KING_OPEN_FILE << CountOnRank(zone & pawns.open_files, zone_rank)) +
-           (KING_HALF_OPEN_FILE << CountOnRank(zone & pawns.half_open[ENEMY], zone_rank));
+           (KING_HALF_OPEN_FILE << CountOnRank(zone & HalfOpen(pawns, ENEMY), zone_rank));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -291,10 +291,15 @@ const PawnInfo& AnalysePawnStructure(const Position& position, SearchStatistics&
         ++statistics.pawn_cache_hits;
         return pawns;
     }
-    const Bitboard all_pawns = position.bitboards[WHITE][PAWN] | position.bitboards[BLACK][PAWN];
-    pawns.key = position.pawn_key;
-    pawns.open_files = ~FillUpBoard(CollapseFiles(all_pawns));
-    AnalysePawns<WHITE>(position, pawns);
-    AnalysePawns<BLACK>(position, pawns);
+    const Bitboard white = position.bitboards[WHITE][PAWN];
+    const Bitboard black = position.bitboards[BLACK][PAWN];
+    pawns = {.key = position.pawn_key,
+             .open_files = FilesWithout(white) & FilesWithout(black),
+             .half_open_white = FilesWithout(white) & ~FilesWithout(black),
+             .half_open_black = FilesWithout(black) & ~FilesWithout(white),
+             .passed_white = FindPassed(WHITE, white, black),
+             .passed_black = FindPassed(BLACK, black, white),
+             .backward_white = FindBackward(WHITE, white),
+             .backward_black = FindBackward(BLACK, black)};
     return pawns;
 }

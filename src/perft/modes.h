@@ -4,6 +4,6 @@
 #include <optional>
 #include <span>
 
-// Runs the mode that main's arguments name and returns whether it succeeded. Returns nothing if
-// they name none, or are too few for it.
+// Runs the mode that main's arguments name and returns whether it succeeded. That closes standard
+// output, to see that it was written. Returns nothing if they name no mode, or too few follow it.
 std::optional<bool> RunTestMode(std::span<char* const> arguments);

@@ -6,6 +6,9 @@
 // For "id name".
 extern const char* const ENGINE_NAME;
 
+// Whether text streams write each LF as CR LF.
+extern const bool LINES_END_IN_CRLF;
+
 // How the search writes castling until FEN_Export is set.
 extern const CastlingNotation START_NOTATION;
 

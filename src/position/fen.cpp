@@ -19,7 +19,7 @@ constexpr PerColour<char> FIRST_FILE_LETTER = {'A', 'a'};
 // A counter must not overflow however many moves follow.
 constexpr unsigned MAX_COUNTER = INT_MAX - HISTORY_SIZE;
 
-// Each reader below takes its field, and the blank after it, off the front of `text`.
+// Each reader below takes what it has read off the front of `text`, and returns false to refuse.
 
 bool Skip(std::string_view& text, std::size_t count) {
     if (text.size() < count) return false;
@@ -141,7 +141,8 @@ bool ReadEnPassant(Position& position, std::string_view& text) {
     if (text.size() < 2) return false;
     if (text[0] == '-') return Skip(text, 2);
 
-    // Any other lone character means "no square", but "i3" is a square off the board.
+    // Any other lone character means "no square", and the clock starts straight after it.
+    // But "i3" is a square, and off the board.
     const bool has_file = text[0] >= 'a' && text[0] <= 'h';
     const bool has_rank = text[0] != ' ' && text[1] >= '0' && text[1] <= '9';
     if (!has_file && !has_rank) return Skip(text, 1);

@@ -237,7 +237,8 @@ void ClearBoard(Position& position) {
 
 void PlacePiece(Position& position, Colour side, PieceType type, Square square) {
     assert(position.board[square] == EMPTY);
-    Put<UNMAKE>(position, side, type, square);
+    Toggle(position, side, type, Bit(square));
+    position.board[square] = type;
     position.occupied |= Bit(square);
     if (type == KING) position.king_square[side] = square;
 }
@@ -250,7 +251,7 @@ void CompletePosition(Position& position) {
         position.posq[side] = CalculatePieceOnSquareValue(position, side);
     }
     position.in_check = IsKingAttacked(position.side_to_move, position);
-    position.history.fill({});
+    position.history.fill({MOVE_NULL, 0, 0, {}, 0, SQUARE_NONE, 0, false});
 }
 
 int CalculatePieceOnSquareValue(const Position& position, Colour side) {

@@ -9,12 +9,6 @@
 
 namespace {
 
-// Worked out afresh at every use, because the option may change in mid-search.
-int LinesInUse(const EngineState& state) {
-    const auto root_moves = Entries(state.search.plies[0].generator);
-    return std::min(state.options.multi_pv, int(root_moves.size()));
-}
-
 bool IsBetter(const VariationLine& a, const VariationLine& b) {
     return a.depth != b.depth ? a.depth > b.depth : a.score > b.score;
 }
@@ -24,7 +18,7 @@ void SwapLine(VariationLine& a, VariationLine& b) { std::swap(a, b); }
 // An insertion sort: equal lines must keep their order.
 void SortMultiPVar(EngineState& state) {
     auto& lines = state.lines;
-    for (int next = 1; next < LinesInUse(state); ++next) {
+    for (int next = 1; next < state.search.line_count; ++next) {
         for (int i = next; i > 0 && IsBetter(lines[i], lines[i - 1]); --i) {
             SwapLine(lines[i], lines[i - 1]);
         }
@@ -69,21 +63,17 @@ void UpdatePrincipalVariation(Move move, int ply, SearchState& search) {
 
 void ClearMultiPVar(EngineState& state) { state.lines.fill({-MATE_VALUE, 0, {}}); }
 
-const VariationLine& LastLineInUse(const EngineState& state) {
-    return state.lines[LinesInUse(state) - 1];
-}
-
 void UpdateMultiPVar(int depth, int score, const MoveLine& pv, EngineState& state) {
-    const auto lines = std::span(state.lines).first(LinesInUse(state));
-    const auto first_of_the_worst = std::ranges::max_element(lines, IsBetter);
-    *first_of_the_worst = {score, depth, pv};
+    // Of several equally bad lines, the first gives way.
+    int worst = state.search.line_count - 1;
+    while (worst > 0 && !IsBetter(state.lines[worst - 1], state.lines[worst])) --worst;
+    state.lines[worst] = {score, depth, pv};
     SortMultiPVar(state);
 }
 
 void SendPrincipalVariation(const EngineState& state) {
-    for (int i = 0; i < LinesInUse(state) && state.lines[i].depth == state.search.depth; ++i) {
-        SendLine(state.lines[i], i + 1, state);
-    }
+    const int count = std::min(state.search.line_count, state.options.multi_pv);
+    for (int i = 0; i < count; ++i) SendLine(state.lines[i], i + 1, state);
     Flush(state);
 }
 

@@ -30,6 +30,7 @@ struct SearchState {
     std::uint32_t elapsed_time;
 
     int depth;              // of the current iteration
+    int line_count;         // lines that the current iteration is to find
     int null_move_nesting;  // null moves on the current path
     std::uint64_t nodes;    // moves made, null moves aside
     std::uint64_t quiescence_nodes;

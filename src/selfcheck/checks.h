@@ -5,7 +5,8 @@
 #include "position/record.h"
 
 // Holds the sums, keys, counters, kings and piece sets against each other; stops at the first
-// fault. A wrong sum or key is reported with the move last taken back.
+// fault. A wrong sum or key is reported with the move in the first unused history record:
+// straight after UnsetMove, that is the move taken back.
 [[gnu::used]] bool CheckPosition(const Position& position);
 
 // Packs every value of each field into a table entry and reads it back.

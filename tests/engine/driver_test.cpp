@@ -185,9 +185,20 @@ TEST(MultiPv, GivesTheBestLinesAndNoMoreThanThereAreMoves) {
     EXPECT_EQ(LinesAtDepth(fen, 3, 3), all);
 }
 
+TEST(MultiPv, MoreLinesBeginWithTheNextIteration) {
+    const Strings output = Lines(
+        RunProgram({}, "uci\ngo infinite\nsetoption name MultiPV value 3\n" + Repeat("\n", 40))
+            .output);
+    std::vector<int> depths;
+    for (const std::string& text : Select(output, "info score"))
+        depths.push_back(ParseScoreLine(text).depth);
+    depths.resize(11);
+    EXPECT_THAT(depths, testing::ElementsAre(1, 2, 3, 4, 5, 6, 7, 8, 9, 9, 9));
+}
+
 TEST(MultiPv, MayChangeAtEveryPoll) {
     std::string commands = "uci\ngo infinite\n";
-    for (const char* count : {"5", "1", "10", "2", "1", "3", "9", "4", "1", "6"}) {
+    for (const char* count : {"5", "2", "10", "3", "9", "4", "2", "7", "1", "6"}) {
         commands += Repeat(std::string("setoption name MultiPV value ") + count + "\n", 2);
     }
     const Strings output = Lines(RunProgram({}, commands).output);

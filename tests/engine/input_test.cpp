@@ -1,5 +1,6 @@
 #include "engine/input.h"
 
+#include "platform/program.h"
 #include "support/engine.h"
 
 namespace {
@@ -13,6 +14,8 @@ TEST(Input, TakesCrLfAndALastLineWithoutABreak) {
     const Outcome outcome =
         RunProgram({}, "uci\r\nposition fen " + CASTLING_FEN + "\r\nprint\r\nisready");
     EXPECT_THAT(outcome.output, EndsWith("uciok\n" + Picture(Load(CASTLING_FEN)) + "readyok\n"));
+    EXPECT_THAT(ReadText("ucilog.txt"),
+                HasSubstr(LINES_END_IN_CRLF ? "(>) print\n" : "(>) print\r\n"));
 }
 
 TEST(Input, ALineThatIsTooLongIsDroppedWhole) {

@@ -77,9 +77,9 @@ TEST(Uci, PositionSetAndUnset) {
         EXPECT_EQ(FenAfter(engine, commands), fen) << commands;
     EXPECT_THAT(
         Lines(Finish(engine).errors),
-        ElementsAre("Illegal move: e7e4", "Invalid FEN: 8/8/8/8/8/8/8/8 w - - 0 1 moves e7e5",
-                    "Illegal move: O-O", "Illegal move: set", "Illegal move: e2e4q",
-                    "Illegal move: xyz"));
+        ElementsAre("Expected \"moves\": e2e4", "Illegal move: e7e4",
+                    "Invalid FEN: 8/8/8/8/8/8/8/8 w - - 0 1 moves e7e5", "Illegal move: O-O",
+                    "Illegal move: set", "Illegal move: e2e4q", "Illegal move: xyz"));
 }
 
 TEST(Uci, PrintAndPawnEval) {

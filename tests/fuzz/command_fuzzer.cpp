@@ -1,6 +1,7 @@
 // Any input, read between searches or in the middle of one, leaves the engine idle and sound.
 
 #include "engine/engine.h"
+#include "engine/input.h"
 #include "engine/uci.h"
 #include "harness.h"
 #include "position/position.h"

@@ -4,25 +4,31 @@ Under Wine, a pseudo-terminal is a real Windows console and its Ctrl-C a real in
 """
 
 import os
-import pty
 import re
 import resource
 import subprocess
 import sys
 import tempfile
+import termios
 import unittest
 from pathlib import Path
 
 PRESET, OBJDUMP, *COMMAND = sys.argv[1:]
 PROGRAM = COMMAND[-1]
 CTRL_C = "\x03"
+ESCAPE_SEQUENCE = re.compile(r"\x1b\[[?\d;]*[A-Za-z]")
 
 
 class Terminal(unittest.TestCase):
     def setUp(self):
-        self.pid, self.terminal = pty.fork()
-        if self.pid == 0:
-            os.execv(COMMAND[0], COMMAND)
+        self.terminal, device = os.openpty()
+        if PRESET.startswith("win"):
+            # Wine wants Enter as a CR, also in what is typed before it has set the terminal up.
+            modes = termios.tcgetattr(device)
+            modes[0] &= ~termios.ICRNL
+            termios.tcsetattr(device, termios.TCSANOW, modes)
+        self.program = subprocess.Popen(COMMAND, preexec_fn=lambda: os.login_tty(device))
+        os.close(device)
         self.addCleanup(os.close, self.terminal)
         self.unread = ""
         self.type("uci\r")
@@ -32,13 +38,13 @@ class Terminal(unittest.TestCase):
         os.write(self.terminal, keys.encode())
 
     def sees(self, word):
-        """Reads on to the word, or to the end of the program."""
-        while word not in self.unread:
+        """Reads on to the word, or to the end of the program. Wine may draw a blank as a jump."""
+        while word not in ESCAPE_SEQUENCE.sub("", self.unread):
             try:
                 self.unread += os.read(self.terminal, 4096).decode(errors="replace")
             except OSError:
                 return False
-        self.unread = self.unread.split(word, 1)[1]
+        self.unread = ESCAPE_SEQUENCE.sub("", self.unread).split(word, 1)[1]
         return True
 
     def start_search(self):
@@ -50,13 +56,13 @@ class Terminal(unittest.TestCase):
     def quit(self):
         self.type("quit\r")
         self.assertFalse(self.sees("anything more"))
-        self.assertEqual(os.waitpid(self.pid, 0)[1], 0)
+        self.assertEqual(self.program.wait(), 0)
 
     def interrupt_then(self, command, answer):
         if PRESET != "win-x86":
             self.type(CTRL_C)
             self.assertFalse(self.sees("anything more"))
-            os.waitpid(self.pid, 0)
+            self.program.wait()
             return
         for _ in range(3):
             self.type(CTRL_C + "isready\r")
@@ -92,7 +98,7 @@ class Executable(unittest.TestCase):
         self.assertTrue(libraries)
         self.assertLessEqual(libraries, {"KERNEL32", "msvcrt", "libc", "libm", "libgcc_s", "libstdc++"})
 
-    @unittest.skipUnless(PRESET.startswith("linux"), "Wine and the sanitizers need the room themselves")
+    @unittest.skipUnless(PRESET == "linux-x64", "emulators and sanitizers need the room themselves")
     def test_plays_without_memory_for_the_table(self):
         output = subprocess.check_output(
             COMMAND, input="uci\ngo\n", text=True,

@@ -4,8 +4,6 @@
 #include <malloc.h>
 #include <windows.h>
 
-#include <algorithm>
-
 namespace {
 
 // Such events would look like typing.
@@ -50,11 +48,7 @@ std::size_t ReadStandardInput(std::span<char> buffer) {
                  nullptr);
 
         // Ctrl-C cuts a console read short; that is not the end of input.
-        if (count == 0 && GetLastError() != ERROR_OPERATION_ABORTED) return 0;
-
-        // The log is a text stream and will put the carriage returns back.
-        const auto end = std::remove(buffer.begin(), buffer.begin() + count, '\r');
-        if (end != buffer.begin()) return end - buffer.begin();
+        if (count > 0 || GetLastError() != ERROR_OPERATION_ABORTED) return count;
     }
 }
 

@@ -1,3 +1,4 @@
 #include "platform/program.h"
 
 const char* const ENGINE_NAME = "Torvik QV";
+const bool LINES_END_IN_CRLF = false;
