@@ -16,7 +16,7 @@ struct List {
     Colour side;
     Bitboard pinned;
     MoveListEntry* last;
-    PerSquare<Bitboard>& reach;
+    PerSquare<Bitboard>& reach;  // by the square of a knight or slider
 };
 
 Bitboard Own(const List& list, PieceType type) { return list.position.bitboards[list.side][type]; }
@@ -243,6 +243,7 @@ void GeneratePromotionsAndCaptures(List& list) {
     GenerateCaptures(list);
 }
 
+// Runs one of the three sequences above on the generator's list.
 template <auto GENERATE, Colour SIDE>
 [[gnu::flatten]] void ExtendFor(MoveGenerator& generator) {
     PerSquare<Bitboard> reach;

@@ -165,14 +165,16 @@ template <Colour SIDE>
 [[gnu::flatten]] void SetMoveOf(Position& position, Move move) {
     assert(position.halfmove_count < HISTORY_SIZE);
     const Square old_ep_square = position.ep_square;
-    position.history[position.halfmove_count++] = {move,
-                                                   position.hash_key,
-                                                   position.pawn_key,
-                                                   position.posq,
-                                                   position.halfmove_clock,
-                                                   old_ep_square,
-                                                   position.castling_info,
-                                                   position.in_check};
+    position.history[position.halfmove_count++] = {
+        .move = move,
+        .hash_key = position.hash_key,
+        .pawn_key = position.pawn_key,
+        .posq = position.posq,
+        .halfmove_clock = position.halfmove_clock,
+        .ep_square = position.ep_square,
+        .castling_info = position.castling_info,
+        .in_check = position.in_check,
+    };
 
     position.hash_key ^= KeyOfRights(position) ^ SideToMoveKey;
     position.ep_square = SQUARE_NONE;

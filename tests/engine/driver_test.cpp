@@ -114,7 +114,13 @@ TEST(Driver, PonderingStartsTheClockAtPonderhit) {
     Send(engine, "ponderhit");
     const Strings output = ReadUntil(engine, END_OF_SEARCH);
     CheckSearchOutput(output, Load(START_FEN));
-    EXPECT_GT(TimeOf(Select(output, PROGRESS).back()), 100);
+
+    // "time" starts again from 0, while "nps" still counts the time spent pondering.
+    const std::string last_poll = Select(output, PROGRESS).back();
+    const Strings words = Words(last_poll);
+    const double whole_time = std::stod(words.at(6)) * 1000 / std::stod(words.at(8));
+    EXPECT_GT(TimeOf(last_poll), 100);
+    EXPECT_GT(whole_time - TimeOf(last_poll), 299);
     Finish(engine);
 }
 
