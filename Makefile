@@ -52,7 +52,7 @@ tidy = cmake --preset $1 >/dev/null && \
 	echo $2 | xargs -n 1 -P $(JOBS) clang-tidy --quiet -p build/$1 $(3:%=--extra-arg=%)
 
 lint: test-packages
-	@clang-format --dry-run --Werror $(SOURCES)
+	@clang-format --dry-run --Werror $(SOURCES) tools/*.c
 	@$(call tidy,sanitize,$(OTHER_UNITS))
 	@$(call tidy,fuzz,$(FUZZ_UNITS))
 	@$(call tidy,win-x86,$(WINDOWS_UNITS),$(WINDOWS_FLAGS))
