@@ -47,6 +47,9 @@ class Terminal(unittest.TestCase):
         self.unread = ESCAPE_SEQUENCE.sub("", self.unread).split(word, 1)[1]
         return True
 
+    def count_threads(self):
+        return len(os.listdir(f"/proc/{self.program.pid}/task"))
+
     def start_search(self):
         self.type("go infinite\r")
         # What is typed before the first poll has ended is thrown away on Windows.
@@ -64,9 +67,14 @@ class Terminal(unittest.TestCase):
             self.assertFalse(self.sees("anything more"))
             self.program.wait()
             return
+        threads = self.count_threads()
         for _ in range(3):
             self.type(CTRL_C + "isready\r")
             self.assertTrue(self.sees("readyok"))
+            # The handler runs in a thread of its own. Only when that has gone has the program
+            # survived; besides, QEMU cannot run two such threads at once.
+            while self.count_threads() > threads:
+                os.sched_yield()
         self.type(command)
         self.assertTrue(self.sees(answer))
         self.quit()
