@@ -49,7 +49,8 @@ MINGW_HEADERS = $(shell i686-w64-mingw32-g++-posix -print-file-name=include/c++)
 WINDOWS_FLAGS = -Wno-ignored-optimization-argument \
 	-isystem$(MINGW_HEADERS) -isystem$(MINGW_HEADERS)/i686-w64-mingw32
 tidy = cmake --preset $1 >/dev/null && \
-	echo $2 | xargs -n 1 -P $(JOBS) clang-tidy --quiet -p build/$1 $(3:%=--extra-arg=%)
+	echo $2 | xargs -n 1 -P $(JOBS) clang-tidy --quiet -p build/$1 \
+	$(addprefix --extra-arg=,-fno-caret-diagnostics $3)
 
 lint: test-packages
 	@clang-format --dry-run --Werror $(SOURCES) tools/*.c

@@ -53,13 +53,15 @@ std::size_t ReadStandardInput(std::span<char> buffer) {
 }
 
 bool IsSameFile(std::FILE* file, const char* path) {
-    const HANDLE other = CreateFileA(path, 0, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                                     OPEN_EXISTING, 0, nullptr);
+    HANDLE other = CreateFileA(path, 0, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+                               0, nullptr);
     if (other == INVALID_HANDLE_VALUE) return false;
+    // NOLINTNEXTLINE(performance-no-int-to-ptr): the runtime hands its handles out as integers
+    auto* const own = HANDLE(_get_osfhandle(_fileno(file)));
     BY_HANDLE_FILE_INFORMATION opened{};
     BY_HANDLE_FILE_INFORMATION named{};
-    const bool known = GetFileInformationByHandle(HANDLE(_get_osfhandle(_fileno(file))), &opened) &&
-                       GetFileInformationByHandle(other, &named);
+    const bool known = GetFileInformationByHandle(own, &opened) != FALSE &&
+                       GetFileInformationByHandle(other, &named) != FALSE;
     CloseHandle(other);
     return known && opened.dwVolumeSerialNumber == named.dwVolumeSerialNumber &&
            opened.nFileIndexHigh == named.nFileIndexHigh &&

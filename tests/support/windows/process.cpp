@@ -52,9 +52,10 @@ Process StartProcess(const std::vector<std::string>& command, const char* input_
 }
 
 int WaitForExit(const Process& process) {
+    auto* const child = HANDLE(process.handle);  // NOLINT(performance-no-int-to-ptr)
     DWORD status = 0;
-    WaitForSingleObject(HANDLE(process.handle), INFINITE);
-    GetExitCodeProcess(HANDLE(process.handle), &status);
-    CloseHandle(HANDLE(process.handle));
+    WaitForSingleObject(child, INFINITE);
+    GetExitCodeProcess(child, &status);
+    CloseHandle(child);
     return int(status);
 }
