@@ -57,8 +57,9 @@ void WalkMove(Move move, int depth, int ply, Position& position) {
 
     const auto replies = GenerateAndCount(ply + 1, position);
     if (depth > 2) {
-        for (const MoveListEntry& reply : replies)
+        for (const MoveListEntry& reply : replies) {
             WalkMove(reply.move, depth - 1, ply + 1, position);
+        }
     }
 
     UnsetMove(position);
@@ -147,11 +148,8 @@ void RunPerftTest(int depth, Position& position) {
 
 void RunDivideTest(int depth, Position& position) {
     // A list of its own, because every walk starts again at the bottom of the shared stack.
-    std::array<MoveListEntry, MAX_MOVES> storage;
-    MoveGenerator generator;
-    InitGenerator(generator, storage.data(), position);
-    GenerateMoves(generator);
-    for (const MoveListEntry& entry : Entries(generator)) {
+    MoveStorage storage;
+    for (const MoveListEntry& entry : ListLegalMoves(position, storage)) {
         SetMove(position, entry.move);
         PrintMove(stdout, entry.move, position, position.castling_notation);
         std::fputs("\n\n", stdout);

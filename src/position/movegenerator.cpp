@@ -306,10 +306,14 @@ Move EnPassantFlag(const Position& position, Square destination) {
     return pinned ? 0 : MOVE_EP_FLAG;
 }
 
-bool IsLegal(Move move, const Position& position) {
-    std::array<MoveListEntry, MAX_MOVES> storage;
+std::span<MoveListEntry> ListLegalMoves(const Position& position, MoveStorage& storage) {
     MoveGenerator generator;
     InitGenerator(generator, storage.data(), position);
     GenerateMoves(generator);
-    return std::ranges::count(Entries(generator), move, &MoveListEntry::move) != 0;
+    return Entries(generator);
+}
+
+bool IsLegal(Move move, const Position& position) {
+    MoveStorage storage;
+    return std::ranges::count(ListLegalMoves(position, storage), move, &MoveListEntry::move) != 0;
 }

@@ -53,5 +53,10 @@ MoveListEntry NextMove(MoveGenerator& generator);
 // MOVE_EP_FLAG if an enemy pawn could take this double push of the side to move, otherwise 0.
 Move EnPassantFlag(const Position& position, Square destination);
 
+using MoveStorage = std::array<MoveListEntry, MAX_MOVES>;
+
+// The legal moves in the order generated, for a caller that needs no shared stack.
+std::span<MoveListEntry> ListLegalMoves(const Position& position, MoveStorage& storage);
+
 // For moves from outside; too slow for the search.
 bool IsLegal(Move move, const Position& position);

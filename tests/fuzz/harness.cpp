@@ -46,11 +46,8 @@ void Require(bool condition) {
 void Walk(Position& position, int depth) {
     Require(CheckPosition(position) && !IsKingAttacked(Opponent(position.side_to_move), position));
     if (depth == 0) return;
-    std::array<MoveListEntry, MAX_MOVES> storage;
-    MoveGenerator generator;
-    InitGenerator(generator, storage.data(), position);
-    GenerateMoves(generator);
-    for (const MoveListEntry& entry : Entries(generator)) {
+    MoveStorage storage;
+    for (const MoveListEntry& entry : ListLegalMoves(position, storage)) {
         StaticExchangeEvaluation(entry.move, position);
         SetMove(position, entry.move);
         Walk(position, depth - 1);

@@ -33,7 +33,7 @@ TEST(MoveGenerator, NextMoveGoesByScoreThenByOrder) {
 
 // The search below a null move writes its lists where the node's own is yet to be generated.
 TEST(MoveGenerator, AnEmptyListHandsOutNoLeftovers) {
-    std::array<MoveListEntry, MAX_MOVES> storage{};
+    MoveStorage storage{};
     MoveGenerator generator;
     InitGenerator(generator, storage.data(), Load("7k/5Q2/8/8/8/8/8/K7 b - - 0 1"));
     storage[0] = {MakeMove(A1, A2, KING), 1};

@@ -14,7 +14,7 @@ const std::string FEN = "r3k3/1P5P/8/3pP3/1b6/3N1p2/5n2/1Q3K1R w H d6 0 1";
 
 Scores Score(PlyInfo& node, const Position& position, void (*generate)(MoveGenerator&),
              void (*sort)(PlyInfo&)) {
-    std::array<MoveListEntry, MAX_MOVES> storage{};
+    MoveStorage storage{};
     InitGenerator(node.generator, storage.data(), position);
     generate(node.generator);
     sort(node);

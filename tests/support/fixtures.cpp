@@ -23,12 +23,11 @@ Bitboard Squares(const std::string& names) {
 }
 
 std::vector<Move> LegalMoves(const Position& position) {
-    std::vector<MoveListEntry> storage(MAX_MOVES);
-    MoveGenerator generator;
-    InitGenerator(generator, storage.data(), position);
-    GenerateMoves(generator);
+    MoveStorage storage;
     std::vector<Move> moves;
-    for (const MoveListEntry& entry : Entries(generator)) moves.push_back(entry.move);
+    for (const MoveListEntry& entry : ListLegalMoves(position, storage)) {
+        moves.push_back(entry.move);
+    }
     return moves;
 }
 
