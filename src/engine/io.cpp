@@ -1,6 +1,5 @@
 #include "engine/io.h"
 
-#include <algorithm>
 #include <cstdarg>
 
 #include "platform/system.h"
@@ -37,6 +36,10 @@ void Append(Text& text, const char* format, ...) {
     va_start(arguments, format);
     AppendList(text, format, arguments);
     va_end(arguments);
+}
+
+MoveText Spell(Move move, const EngineState& state) {
+    return MoveToString(move, state.position, state.options.fen_export);
 }
 
 void Reply(const EngineState& state, const char* format, ...) {

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/state.h"
+#include "position/move.h"
 
 // A text under construction, always NUL-terminated. The longest is a score line with MAX_PLY moves.
 struct Text {
@@ -13,6 +14,9 @@ struct Text {
 };
 
 [[gnu::format(printf, 2, 3)]] void Append(Text& text, const char* format, ...);
+
+// A move as the search prints it, in the notation of the FEN_Export option.
+MoveText Spell(Move move, const EngineState& state);
 
 // To standard output and then, with a time stamp, to the log.
 [[gnu::format(printf, 2, 3)]] void Reply(const EngineState& state, const char* format, ...);

@@ -5,7 +5,6 @@
 
 #include "engine/io.h"
 #include "eval/evaluate.h"
-#include "position/move.h"
 #include "position/print.h"
 #include "search/ttable.h"
 
@@ -24,8 +23,7 @@ Figure Share(std::uint64_t count, std::uint64_t whole) {
 }  // namespace
 
 void SendCurrentMove(const EngineState& state, Move move, int number) {
-    Reply(state, "info currmovenumber %d currmove %s\n", number,
-          MoveToString(move, state.position, state.options.fen_export).data());
+    Reply(state, "info currmovenumber %d currmove %s\n", number, Spell(move, state).data());
     Flush(state);
 }
 

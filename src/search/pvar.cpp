@@ -5,7 +5,6 @@
 
 #include "engine/io.h"
 #include "eval/score.h"
-#include "position/move.h"
 
 namespace {
 
@@ -23,10 +22,6 @@ void SortMultiPVar(EngineState& state) {
             SwapLine(lines[i], lines[i - 1]);
         }
     }
-}
-
-MoveText Spell(Move move, const EngineState& state) {
-    return MoveToString(move, state.position, state.options.fen_export);
 }
 
 void SendLine(const VariationLine& line, int number, const EngineState& state) {
