@@ -28,15 +28,11 @@ void ProcessInput(EngineState& state) {
 }
 
 void ServeInputLine(EngineState& state) {
-    const auto line = ReadInput(state.input);
-    if (!line) {
-        // Nobody is left to send "stop". A timed search will end by itself.
-        if (state.ponder || state.infinite) StopSearch(state);
-    } else if (state.stop && NeedsIdleEngine(*line)) {
-        // The search has yet to unwind; the command loop takes the line after "bestmove".
-        PutBackInput(state.input);
-    } else {
+    if (const auto line = ReadInput(state.input)) {
         ProcessUciCommand(*line, state);
+    } else if (state.ponder || state.infinite) {
+        // Nobody is left to send "stop". A timed search will end by itself.
+        StopSearch(state);
     }
 }
 

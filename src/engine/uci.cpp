@@ -2,6 +2,7 @@
 
 #include "engine/driver.h"
 #include "engine/engine.h"
+#include "engine/input.h"
 #include "engine/io.h"
 #include "engine/report.h"
 #include "engine/util.h"
@@ -172,10 +173,18 @@ void SendUciPrologue(const EngineState& state) {
 void ProcessUciCommand(std::string_view line, EngineState& state) {
     RenewInterruptHandler();
     if (line.empty()) return;  // dropped by the reader; a blank line still has its line break
-    LogInput(state, line);
-    FlushLog(state);
     std::string_view text = line.substr(0, line.find('\0'));
     const std::string_view command = NextToken(text);
+    const bool is_position = command.starts_with("position");
+    const bool is_go = command.starts_with("go");
+    if ((is_position || is_go) && state.stop && state.searching) {
+        // The search has yet to unwind; the command loop takes the line after "bestmove".
+        PutBackInput(state.input);
+        return;
+    }
+
+    LogInput(state, line);
+    FlushLog(state);
     if (command.starts_with("stop")) {
         StopSearch(state);
     } else if (command.starts_with("quit")) {
@@ -186,9 +195,9 @@ void ProcessUciCommand(std::string_view line, EngineState& state) {
     } else if (command.starts_with("ucinewgame")) {
         state.stop = true;
         state.new_game = true;
-    } else if (command.starts_with("position")) {
+    } else if (is_position) {
         if (state.stop) ProcessPositionCommand(text, state);
-    } else if (command.starts_with("go")) {
+    } else if (is_go) {
         if (state.stop) ProcessGoCommand(text, state);
     } else if (command.starts_with("ponderhi")) {
         PonderHit(state);
@@ -197,11 +206,6 @@ void ProcessUciCommand(std::string_view line, EngineState& state) {
     } else {
         ProcessAuxiliaryCommand(command, text, state);
     }
-}
-
-bool NeedsIdleEngine(std::string_view line) {
-    const std::string_view command = NextToken(line);
-    return command.starts_with("position") || command.starts_with("go");
 }
 
 void StopSearch(EngineState& state) {
