@@ -47,8 +47,9 @@ std::optional<bool> SelectAndRun(std::span<char* const> arguments) {
     static Position position;
     const std::string_view mode = arguments[1];
     if (mode.starts_with("listmoves")) return ListMoves(arguments[2], arguments[3], position);
-    if (mode.starts_with("perftsuite"))
+    if (mode.starts_with("perftsuite")) {
         return RunPerftTestSuite(arguments[2], arguments[3], position);
+    }
     if (mode.starts_with("perft")) return RunCount(RunPerftTest, arguments, position);
     if (mode.starts_with("divide")) return RunCount(RunDivideTest, arguments, position);
     if (arguments.size() < 5) return std::nullopt;

@@ -108,8 +108,9 @@ bool ReadTestCase(const SuiteFiles& files, TestCase& test, Position& position) {
         ++test.number;
         const char* const fault = ReadCaseLine(*line, test, position);
         test.valid = fault == nullptr;
-        if (!test.valid)
+        if (!test.valid) {
             std::fprintf(stderr, "%s, line %d: %s\n", files.input_name, test.line, fault);
+        }
         return true;
     }
     return false;

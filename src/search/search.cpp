@@ -191,8 +191,9 @@ int SearchMoves(int alpha, int beta, int ply, int depth, EngineState& state) {
         if (value > alpha) {
             alpha = value;
             best = move;
-            if (state.search.null_move_nesting == 0)
+            if (state.search.null_move_nesting == 0) {
                 UpdatePrincipalVariation(move, ply, state.search);
+            }
         }
     }
     return ABANDONED;

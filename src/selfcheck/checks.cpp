@@ -58,8 +58,9 @@ bool CheckSumsAndKeys(const Position& position) {
 }
 
 bool CheckRanges(const Position& position) {
-    if (!HasValidRights(position))
+    if (!HasValidRights(position)) {
         return Fail(position, "castling_info: %d\n", position.castling_info);
+    }
     if (position.halfmove_count < 0) {
         return Fail(position, "halfmove_count: %d\n", position.halfmove_count);
     }
