@@ -6,6 +6,7 @@ Under Wine, a pseudo-terminal is a real Windows console and its Ctrl-C a real in
 import os
 import re
 import resource
+import signal
 import subprocess
 import sys
 import tempfile
@@ -18,9 +19,41 @@ PROGRAM = COMMAND[-1]
 CTRL_C = "\x03"
 ESCAPE_SEQUENCE = re.compile(r"\x1b\[[?\d;]*[A-Za-z]")
 
+# Once in a few hundred interrupts, Wine ends the program's thread and then hangs in its own exit.
+# So under Wine a stall is tried again; a wrong answer never is.
+ATTEMPTS = 3 if PRESET.startswith("win") else 1
+STALL_SECONDS = 60
+
+
+class Stalled(Exception):
+    pass
+
+
+def raise_stalled(*_):
+    raise Stalled
+
+
+def at_a_terminal(test):
+    """Gives the test a program of its own, and kills one that stalls."""
+    def run(self):
+        signal.signal(signal.SIGALRM, raise_stalled)
+        for attempt in range(1, ATTEMPTS + 1):
+            signal.alarm(STALL_SECONDS)
+            try:
+                self.start_program()
+                return test(self)
+            except Stalled:
+                print(f"attempt {attempt} stalled after {self.unread[-200:]!r}", file=sys.stderr)
+                os.killpg(self.program.pid, signal.SIGKILL)
+                self.program.wait()
+            finally:
+                signal.alarm(0)
+        self.fail("the program stalled")
+    return run
+
 
 class Terminal(unittest.TestCase):
-    def setUp(self):
+    def start_program(self):
         self.terminal, device = os.openpty()
         if PRESET.startswith("win"):
             # Wine wants Enter as a CR, also in what is typed before it has set the terminal up.
@@ -79,15 +112,18 @@ class Terminal(unittest.TestCase):
         self.assertTrue(self.sees(answer))
         self.quit()
 
+    @at_a_terminal
     def test_stop_is_typed_in_mid_search(self):
         self.start_search()
         self.type("stop\r")
         self.assertTrue(self.sees("bestmove"))
         self.quit()
 
+    @at_a_terminal
     def test_interrupt_while_idle(self):
         self.interrupt_then("print\r", "FEN:")
 
+    @at_a_terminal
     def test_interrupt_while_searching(self):
         self.start_search()
         self.interrupt_then("stop\r", "bestmove")
