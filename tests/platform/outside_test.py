@@ -19,9 +19,9 @@ PROGRAM = COMMAND[-1]
 CTRL_C = "\x03"
 ESCAPE_SEQUENCE = re.compile(r"\x1b\[[?\d;]*[A-Za-z]")
 
-# Once in a few hundred interrupts, Wine ends the program's thread and then hangs in its own exit.
-# So under Wine a stall is tried again; a wrong answer never is.
-ATTEMPTS = 3 if PRESET.startswith("win") else 1
+# Once in a few hundred interrupts under Wine, the program's own thread ends but the process stays,
+# apparently stuck in Wine's exit. So there a stall is tried again; a wrong answer never is.
+INTERRUPT_ATTEMPTS = 3 if PRESET == "win-x64" else 1
 STALL_SECONDS = 60
 
 
@@ -33,11 +33,11 @@ def raise_stalled(*_):
     raise Stalled
 
 
-def at_a_terminal(test):
+def at_a_terminal(test, attempts=1):
     """Gives the test a program of its own, and kills one that stalls."""
     def run(self):
         signal.signal(signal.SIGALRM, raise_stalled)
-        for attempt in range(1, ATTEMPTS + 1):
+        for attempt in range(1, attempts + 1):
             signal.alarm(STALL_SECONDS)
             try:
                 self.start_program()
@@ -50,6 +50,10 @@ def at_a_terminal(test):
                 signal.alarm(0)
         self.fail("the program stalled")
     return run
+
+
+def interrupted_at_a_terminal(test):
+    return at_a_terminal(test, INTERRUPT_ATTEMPTS)
 
 
 class Terminal(unittest.TestCase):
@@ -119,11 +123,11 @@ class Terminal(unittest.TestCase):
         self.assertTrue(self.sees("bestmove"))
         self.quit()
 
-    @at_a_terminal
+    @interrupted_at_a_terminal
     def test_interrupt_while_idle(self):
         self.interrupt_then("print\r", "FEN:")
 
-    @at_a_terminal
+    @interrupted_at_a_terminal
     def test_interrupt_while_searching(self):
         self.start_search()
         self.interrupt_then("stop\r", "bestmove")
